@@ -1,0 +1,157 @@
+#include "../exchange/servers.h"
+#include "../testfiles.h"
+
+#include "dict/dictionary.h"
+
+#include <QLockFile>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+namespace {
+const QString Here = QStringLiteral(VERBALON_SOURCE_DIR "/tests/exchange");
+}
+
+// The exchange commands of the tool: what they print and their exit codes
+// (what the runs do is tested with the runs).
+class TestCliExchange : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void commands_data();
+    void commands();
+    void anotherRunHoldsTheFolder();
+    void interruptedSyncLeavesNothingBehind();
+
+private:
+    CliRun cli(QStringList args, QStringList environment = {}) const;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+    TestServer m_http;
+    TestServer m_ftp;
+};
+
+void TestCliExchange::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir().mkpath(path("server")) && QDir().mkpath(path("ftp")));
+    QVERIFY(m_http.startScript(Here + "/httpserver.py", {path("server")}));
+    QVERIFY(m_ftp.startScript(Here + "/ftpserver.py", {path("ftp")}));
+    writeFile(path("password"), "secret\n");
+}
+
+void TestCliExchange::init()
+{
+    QDir(path("local")).removeRecursively();
+    fillFolder(path("local"), {"hebrew.dic", "russian.dic", "farsi.dic", "arabic.dic"});
+    for (const char *folder : {"server", "server/private", "ftp/a/b"})
+        fillFolder(path(folder), {"hebrew.dic", "arabic.dic", "farsi.dic"});
+    QDir().mkpath(path("nolist"));
+    writeFile(path("server/empty/dicts.dic"), "# Dictionary META File: list of languages\n");
+    // the server's copy lacks the learner's first entries, one of them trained
+    Dictionary fewer;
+    QCOMPARE(fewer.load(path("server/hebrew.dic")), Dictionary::LoadStatus::Ok);
+    Dictionary few(path("server/few/hebrew.dic"));
+    QDir().mkpath(path("server/few"));
+    few.insertEntry(fewer.entryById(fewer.maxId()));
+    QVERIFY(few.save());
+    fillFolder(path("server/few"), {"farsi.dic"});
+    QFile::copy(path("server/dicts.dic"), path("server/few/dicts.dic"));
+}
+
+CliRun TestCliExchange::cli(QStringList args, QStringList environment) const
+{
+    for (QStringList *list : {&args, &environment}) {
+        for (QString &text : *list)
+            text.replace("{http}", QStringLiteral("http://127.0.0.1:%1").arg(m_http.port()))
+                .replace("{ftp}", QStringLiteral("ftp://127.0.0.1:%1").arg(m_ftp.port()))
+                .replace("{dir}", m_dir.path());
+    }
+    return runCli(args, QByteArray(), environment);
+}
+
+// clang-format off
+void TestCliExchange::commands_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QStringList>("out"); // the lines, each cut after its second field
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("err"); // what standard error says, if anything
+    const QStringList data = {"--data", "{dir}/local"};
+    const QStringList login = {"--user", "user", "--password-file", "{dir}/password"};
+    QTest::newRow("update: the files both lists hold") << QStringList{"update"} + data + QStringList{"{http}"} << QStringList{"updated\thebrew.dic", "updated\tarabic.dic", "updated\tfarsi.dic"} << 0 << "";
+    QTest::newRow("update: one file missing") << QStringList{"update"} + data + QStringList{"{http}", "hebrew.dic", "russian.dic"} << QStringList{"updated\thebrew.dic", "failed\trussian.dic\tnot found (HTTP 404)"} << 1 << "";
+    QTest::newRow("update: with a login") << QStringList{"update"} + data + login + QStringList{"{http}/private", "hebrew.dic"} << QStringList{"updated\thebrew.dic"} << 0 << "";
+    QTest::newRow("update: over FTP") << QStringList{"update"} + data + login + QStringList{"{ftp}/a/b", "arabic.dic"} << QStringList{"updated\tarabic.dic"} << 0 << "";
+    QTest::newRow("update: a password in the address is not printed") << QStringList{"update"} + data + QStringList{"http://user:topsecret@127.0.0.1:1/x"} << QStringList() << 1 << "http://127.0.0.1:1/x: the server refused the connection";
+    QTest::newRow("update: a list that names nothing here") << QStringList{"update"} + data + QStringList{"{http}/empty"} << QStringList() << 1 << "the list names none of the dictionaries";
+    QTest::newRow("update: deletions wait for a yes") << QStringList{"update"} + data + QStringList{"{http}/few", "hebrew.dic", "farsi.dic"} << QStringList{"failed\thebrew.dic\tnot changed: the update would delete", "updated\tfarsi.dic"} << 1 << "";
+    QTest::newRow("update: deletions allowed, each said") << QStringList{"update", "--allow-deletions"} + data + QStringList{"{http}/few", "hebrew.dic"} << QStringList{"updated\thebrew.dic", "deleted\thebrew.dic"} << 0 << "";
+    QTest::newRow("update: no list in the data folder") << QStringList{"update", "--data", "{dir}/nolist", "{http}"} << QStringList() << 1 << "no list of dictionaries";
+    QTest::newRow("update: a bad timeout") << QStringList{"update", "--timeout", "0"} + data + QStringList{"{http}"} << QStringList() << 2 << "--timeout";
+    QTest::newRow("export: the files, then the list") << QStringList{"export-masters"} + data + login + QStringList{"{ftp}/a/b", "hebrew.dic"} << QStringList{"sent\thebrew.dic", "sent\tdicts.dic"} << 0 << "";
+    QTest::newRow("merge: no such local file") << QStringList{"merge", "{dir}/none.dic", "{dir}/server/hebrew.dic", "{dir}/out.dic"} << QStringList() << 1 << "no such file";
+    QTest::newRow("merge: a folder as the local file") << QStringList{"merge", "{dir}/server", "{dir}/server/hebrew.dic", "{dir}/out.dic"} << QStringList() << 1 << "not a regular file";
+    QTest::newRow("merge: not a dictionary coming") << QStringList{"merge", "{dir}/local/hebrew.dic", "{dir}/password", "{dir}/out.dic"} << QStringList() << 1 << "not a dictionary";
+    QTest::newRow("merge: deletions wait for a yes") << QStringList{"merge", "{dir}/local/hebrew.dic", "{dir}/server/few/hebrew.dic", "{dir}/out.dic"} << QStringList() << 1 << "--allow-deletions";
+    QTest::newRow("merge: into a third file") << QStringList{"merge", "{dir}/local/hebrew.dic", "{dir}/server/hebrew.dic", "{dir}/out.dic"} << QStringList() << 0 << "";
+}
+// clang-format on
+
+void TestCliExchange::commands()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QStringList, out);
+    QFETCH(QString, err);
+    QFile::remove(path("out.dic"));
+    const CliRun run = cli(args);
+    QStringList lines = run.lines();
+    // one "deleted" line per deleted entry: the first stands for them all
+    const qsizetype deleted = lines.indexOf(QRegularExpression("deleted\t.*"));
+    if (deleted >= 0)
+        lines = lines.mid(0, deleted + 1);
+    QCOMPARE(lines.size(), out.size());
+    for (int i = 0; i < out.size(); ++i)
+        QVERIFY2(lines[i].startsWith(out[i]), qPrintable(lines[i]));
+    QTEST(run.exitCode, "exitCode");
+    QVERIFY2(QString::fromUtf8(run.err).contains(err), run.err.constData());
+    QVERIFY(!run.err.contains("secret"));
+    QCOMPARE(QFile::exists(path("out.dic")), QTest::currentDataTag() == QLatin1String("merge: into a third file"));
+}
+
+void TestCliExchange::anotherRunHoldsTheFolder()
+{
+    QLockFile lock(path("local/.exchange.lock"));
+    QVERIFY(lock.tryLock(0));
+    const CliRun run = cli({"update", "--data", "{dir}/local", "{http}"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.err.contains("another exchange is running"));
+}
+
+// SIGTERM during a sync: adb is killed and the temporary folder goes.
+void TestCliExchange::interruptedSyncLeavesNothingBehind()
+{
+    fillFolder(path("device"), {"hebrew.dic"});
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VERBALON_ADB", Here + "/fake-adb.sh");
+    env.insert("FAKE_ADB_DEVICE", path("device"));
+    env.insert("FAKE_ADB_MODE", "hang");
+    env.insert("FAKE_ADB_LOG", path("adb.log"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(VERBALON_BIN_DIR "/verbalon-cli"), {"device-sync", "--data", path("local")});
+    QTRY_VERIFY(readAll(path("adb.log")).contains(' '));
+    const QList<QByteArray> started = readAll(path("adb.log")).trimmed().split(' ');
+    ::kill(pid_t(process.processId()), SIGTERM);
+    QVERIFY(process.waitForFinished(10000));
+    QCOMPARE(process.exitCode(), 128 + SIGTERM);
+    QVERIFY(!QFileInfo::exists(QString::fromLocal8Bit("/proc/" + started[0])));
+    QVERIFY(!QFileInfo::exists(QFileInfo(QString::fromLocal8Bit(started[1])).path()));
+}
+
+QTEST_GUILESS_MAIN(TestCliExchange)
+#include "tst_cliexchange.moc"
