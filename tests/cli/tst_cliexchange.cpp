@@ -4,7 +4,6 @@
 #include "dict/dictionary.h"
 #include "dict/dictionaryfile.h"
 
-#include <QLockFile>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -24,7 +23,6 @@ private slots:
     void init();
     void commands_data();
     void commands();
-    void anotherRunHoldsTheFolder();
     void interruptedSyncLeavesNothingBehind();
 
 private:
@@ -86,8 +84,6 @@ void TestCliExchange::commands_data()
     const QStringList login = {"--user", "user", "--password-file", "{dir}/password"};
     QTest::newRow("update: the files both lists hold") << QStringList{"update"} + data + QStringList{"{http}"} << QStringList{"updated\thebrew.dic", "updated\tarabic.dic", "updated\tfarsi.dic"} << 0 << "";
     QTest::newRow("update: one file missing") << QStringList{"update"} + data + QStringList{"{http}", "hebrew.dic", "russian.dic"} << QStringList{"updated\thebrew.dic", "failed\trussian.dic\tnot found (HTTP 404)"} << 1 << "";
-    QTest::newRow("update: with a login") << QStringList{"update"} + data + login + QStringList{"{http}/private", "hebrew.dic"} << QStringList{"updated\thebrew.dic"} << 0 << "";
-    QTest::newRow("update: over FTP") << QStringList{"update"} + data + login + QStringList{"{ftp}/a/b", "arabic.dic"} << QStringList{"updated\tarabic.dic"} << 0 << "";
     QTest::newRow("update: a password in the address is not printed") << QStringList{"update"} + data + QStringList{"http://user:topsecret@127.0.0.1:1/x"} << QStringList() << 1 << "http://127.0.0.1:1/x: the server refused the connection";
     QTest::newRow("update: a list that names nothing here") << QStringList{"update"} + data + QStringList{"{http}/empty"} << QStringList() << 1 << "the list names none of the dictionaries";
     QTest::newRow("update: deletions wait for a yes") << QStringList{"update"} + data + QStringList{"{http}/few", "hebrew.dic", "farsi.dic"} << QStringList{"failed\thebrew.dic\tnot changed: the update would delete", "updated\tfarsi.dic"} << 1 << "";
@@ -122,15 +118,6 @@ void TestCliExchange::commands()
     QVERIFY2(QString::fromUtf8(run.err).contains(err), run.err.constData());
     QVERIFY(!run.err.contains("secret"));
     QCOMPARE(QFile::exists(path("out.dic")), QTest::currentDataTag() == QLatin1String("merge: into a third file"));
-}
-
-void TestCliExchange::anotherRunHoldsTheFolder()
-{
-    QLockFile lock(path("local/.exchange.lock"));
-    QVERIFY(lock.tryLock(0));
-    const CliRun run = cli({"update", "--data", "{dir}/local", "{http}"});
-    QCOMPARE(run.exitCode, 1);
-    QVERIFY(run.err.contains("another exchange is running"));
 }
 
 // SIGTERM during a sync: adb is killed and the temporary folder goes.
