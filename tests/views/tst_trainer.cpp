@@ -59,20 +59,7 @@ void TestTrainer::init()
     m_dictionary.clear();
     m_dictionary.setAttribute("NAME", "Hebrew");
     m_dictionary.setAttribute("USER", "en,de");
-    auto add = [this](int id, const char *word, int type, const char *translation, int f, int b) {
-        Entry e = makeEntry(id, QString::fromUtf8(word), type, 0, QString::fromUtf8(translation));
-        e.setLearnCounters(qint8(f), qint8(b));
-        m_dictionary.insertEntry(e);
-    };
-    add(1, "הָלַךְ", Entry::Verb, "to go, to walk", 3, 3);
-    add(2, "שָׁמַר", Entry::Verb, "to keep", 0, 0);
-    add(3, "סֵפֶר", Entry::Noun, "book", 10, 12);
-    add(4, "סַפָּר", Entry::Noun, "barber", -1, 5);
-    add(5, "סְפַר", Entry::Noun, "border, book", -1, -1);
-    add(6, "סִיפֵּר", Entry::Verb, "to tell", 1, 0);
-    add(7, "מוֹרֶה", Entry::Noun, "teacher", 0, 1);
-    add(8, "מוֹרָה", Entry::Noun, "teacher", 2, 2);
-    add(9, "שָׁמַר", Entry::Noun, "to keep", 0, 0);
+    addDrillWords(m_dictionary);
     m_trainer = std::make_unique<Trainer>(QStringLiteral(":icons/"), &m_dictionary, &m_random);
     m_trainer->setClock([] { return Now; });
     m_trainer->show();
